@@ -1,5 +1,5 @@
-// What the shared boxes, the top bar and the kit's widgets take as their answers, a case to each value of CASE: 0
-// builds, every other must not.
+// What the shared boxes, the top bar, the kit's widgets and a feature's own rows take as their answers, a case to
+// each value of CASE: 0 builds, every other must not.
 
 #include <functional>
 #include <string>
@@ -7,6 +7,8 @@
 #include "app/component/PageArrow.h"
 #include "app/component/TopBar.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/chat/ChatLinks.h"
+#include "app/module/citadel/MarchItem.h"
 
 namespace korvane::helper::pop {
 
@@ -32,6 +34,8 @@ void ask(Opener& opener) {
     opener.add<TopBar>();
     opener.add<PageArrow>(100, handler(&opener, &Opener::onArrow));
     opener.add<PageArrow>(100, nullptr);
+    const MarchItem::Callbacks row{.march = owned(&opener, [](int, int, int, int) {}), .ended = plain};
+    const ChatLinks links{.onLeagueMeet = handler(&opener, &Opener::onOk)};
 #elif CASE == 1
     const AlertButton ok{[&opener] { opener.onOk(); }};
 #elif CASE == 2
@@ -57,6 +61,11 @@ void ask(Opener& opener) {
 #elif CASE == 11
     // A widget that a screen makes, as the arrows of a page view.
     opener.add<PageArrow>(100, [&opener](bool is_left) { opener.onArrow(is_left); });
+#elif CASE == 12
+    // What a feature's own rows and lines answer the screen that makes them: a citadel team's, a chat line's links.
+    const MarchItem::Callbacks row{.ended = [&opener] { opener.onOk(); }};
+#elif CASE == 13
+    const ChatLinks links{.onLeagueMeet = [&opener] { opener.onOk(); }};
 #endif
 }
 
