@@ -72,13 +72,13 @@ std::string amountOf(Field field, std::int64_t held_back) {
 
 }  // namespace
 
-TopBar::TopBar(Answer<void()> back, Fields fields)
-    : main_node(Layouts::loadJson("TopBar.csb")), back(std::move(back)), fields(std::move(fields)) {
+TopBar::TopBar(Answer<void()> back_handler, Fields fields)
+    : main_node(Layouts::loadJson("TopBar.csb")), back_handler(std::move(back_handler)), fields(std::move(fields)) {
     name("_top_bar_").pos(screenSize().at({0.5, 1})).zOrder(kBarZ).addChild(main_node);
 
     const auto button = main_node->child<Widget>("btn_back");
     button->onTouch(handler(this, &TopBar::onBtnBack)).px((button->size().width - screenSize().width) / 2);
-    if (!this->back) button->removeFromParent();
+    if (!this->back_handler) button->removeFromParent();
 
     const auto model = main_node->child<Widget>("template");
     for (int place = 0; place < std::ssize(this->fields); ++place) addCounter(model, place);
@@ -152,7 +152,7 @@ void TopBar::onBtnBack(const TouchEvent& event) {
     if (event.phase != TouchPhase::Ended) return;
     helper::music::playClickSound();
     // A copy, since going back may end the bar with the screen.
-    const auto go_back = back;
+    const auto go_back = back_handler;
     go_back();
 }
 

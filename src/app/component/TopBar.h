@@ -13,14 +13,14 @@ namespace korvane {
 
 /// The strip across the top of a screen: a back button, and counters that follow the player's record and flags. It
 /// stands at the top centre of a parent as large as the screen, above its content: `add<TopBar>(handler(this,
-/// &X::onBack))`. Its back is an `Answer`, so that a tap after the screen has gone calls nobody.
+/// &X::onBack))`. Its back handler is an `Answer`, so that a tap after the screen has gone calls nobody.
 class TopBar : public Node {
 public:
     enum class Field { Energy, Diamond, Coin, Honor, Battery };
     using Fields = std::vector<Field>;
 
-    /// Without a back there is no back button. The counters are laid from the right edge.
-    explicit TopBar(Answer<void()> back = {}, Fields fields = {Field::Energy, Field::Diamond, Field::Coin});
+    /// Without a back handler there is no back button. The counters are laid from the right edge.
+    explicit TopBar(Answer<void()> back_handler = {}, Fields fields = {Field::Energy, Field::Diamond, Field::Coin});
 
     void setFieldsVisble(bool visible) { setFieldsVisble(visible, fields); }
     /// Passes over those that the bar does not have.
@@ -42,7 +42,7 @@ private:
     static void setNumEffect(Ref<Text> label, const std::string& text);
     void onBtnBack(const TouchEvent& event);
 
-    Answer<void()> back;
+    Answer<void()> back_handler;
     Fields fields;
     std::map<Field, std::int64_t> held_back;
 };

@@ -28,15 +28,15 @@ void ChatManager::addMessage(const Line& msg) {
 }
 
 ChatManager::Kept& ChatManager::kept(Channel channel) {
-    const auto [place, made] = channels.try_emplace(channel);
+    const auto [place, made] = channel_msgs.try_emplace(channel);
     if (made) place->second.changed.connect(&relay, [this] { changed.emit(); });
     return place->second;
 }
 
 const Records<ChatManager::Line>& ChatManager::getChannelMsgs(Channel channel) const {
     static const Records<Line> none;
-    const auto found = channels.find(channel);
-    return found == channels.end() ? none : *found->second.lines;
+    const auto found = channel_msgs.find(channel);
+    return found == channel_msgs.end() ? none : *found->second.lines;
 }
 
 std::optional<Records<ChatManager::Line>> ChatManager::getPrivateMsgs(const std::string& name) const {
@@ -52,20 +52,20 @@ Record<ChatManager::Line> ChatManager::newest(Channel channel) const {
 }
 
 std::optional<PrivateTarget> ChatManager::addPrivateTarget(int mercenary_id, const std::string& name) {
-    if (std::ranges::count(held_private->targets, name, &PrivateTarget::name) > 0) return std::nullopt;
+    if (std::ranges::count(held_private->private_targets, name, &PrivateTarget::name) > 0) return std::nullopt;
     std::optional<PrivateTarget> added;
     held_private.edit([&](Private& held) { added = listPartner(held, mercenary_id, name); });
     return added;
 }
 
 std::optional<PrivateTarget> ChatManager::listPartner(Private& held, int mercenary_id, const std::string& name) {
-    if (std::ranges::count(held.targets, name, &PrivateTarget::name) > 0) return std::nullopt;
+    if (std::ranges::count(held.private_targets, name, &PrivateTarget::name) > 0) return std::nullopt;
     const auto hero = csv<MercenaryRow>(mercenary_id);
     const PrivateTarget added{mercenary_id > 0 && hero ? hero->pic() : "", name};
-    held.targets.insert(held.targets.begin(), added);
-    if (held.targets.size() > kMostPrivatePartners) {
-        held.lines.erase(held.targets.back().name);
-        held.targets.pop_back();
+    held.private_targets.insert(held.private_targets.begin(), added);
+    if (held.private_targets.size() > kMostPrivatePartners) {
+        held.lines.erase(held.private_targets.back().name);
+        held.private_targets.pop_back();
     }
     return added;
 }

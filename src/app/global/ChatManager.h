@@ -55,7 +55,7 @@ public:
     Record<Line> newest() const { return newest_of_all; }
 
     /// Newest first.
-    const std::vector<PrivateTarget>& getPrivateTargets() const { return held_private->targets; }
+    const std::vector<PrivateTarget>& getPrivateTargets() const { return held_private->private_targets; }
     /// The new entry; absent when the name is already listed. The oldest entry goes when the list is full.
     std::optional<PrivateTarget> addPrivateTarget(int mercenary_id, const std::string& name);
 
@@ -66,7 +66,7 @@ private:
     };
     struct Private {
         std::map<std::string, Records<Line>> lines;
-        std::vector<PrivateTarget> targets;
+        std::vector<PrivateTarget> private_targets;
         Record<Line> newest;
     };
     Kept& kept(Channel channel);
@@ -75,7 +75,7 @@ private:
     GlobalObj& state;
     /// Passes each channel's signal on to `changed`.
     Object relay;
-    std::map<Channel, Kept> channels;
+    std::map<Channel, Kept> channel_msgs;
     Announced<Private> held_private{channelChanged(LogicMsg_pb::CHAT_CHANNEL_PRIVATE)};
     /// Written in the edit that merges the line, so that it is current when the signals are raised.
     Record<Line> newest_of_all;

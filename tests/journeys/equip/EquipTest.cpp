@@ -140,7 +140,7 @@ TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
     snapshot("equip-compare");
     player.tap("btn_back").expectGone("BagCompise").expectShown("EquipAll");
 
-    const auto candidate = panel()->chosen();
+    const auto candidate = panel()->choose_item_info();
     ASSERT_TRUE(candidate);
     player.tap("bt_1/Button_1").wait(1);
     EXPECT_EQ(worn(1)->id(), candidate->id());
@@ -206,8 +206,8 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     // A stack of accessories shows its count, as the bag does; the worn one and the compose cell, which hold only the
     // worn item, show none.
     player.tap("list/#2").wait(1);
-    ASSERT_TRUE(panel()->chosen());
-    player.expectText("list/#2/item/label_num", std::to_string(panel()->chosen()->item_num()));
+    ASSERT_TRUE(panel()->choose_item_info());
+    player.expectText("list/#2/item/label_num", std::to_string(panel()->choose_item_info()->item_num()));
     player.expectGone("list/#0/item/label_num").expectGone("list/#1/item/label_num");
     player.tap("list/#1").wait(1);
     player.tap("up_btn").expectShown("AccUpgrade").wait(1);
@@ -254,8 +254,8 @@ TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordAndTheBagHold) {
     openSlot("equip_medal_bg");
     // The chosen stack keeps its frame as its count changes.
     player.tap("list/#2").wait(1);
-    ASSERT_TRUE(panel()->chosen());
-    const auto stack = *panel()->chosen();
+    ASSERT_TRUE(panel()->choose_item_info());
+    const auto stack = *panel()->choose_item_info();
     sandbox.edit(kVeteran, [&](Role& role) { sandbox::grant(role, stack.item_id(), 5); });
     player.wait(0.5);
     player.expectText("list/#2/item/label_num", std::to_string(stack.item_num() + 5)).expectShown("list/#2/select");
@@ -263,8 +263,8 @@ TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordAndTheBagHold) {
     const int grown = csv<EquipRow>(firstHero().equip_special_1())->update_id();
     ASSERT_GT(grown, 0);
     push([&](auto& hero) { hero.set_equip_special_1(grown); });
-    ASSERT_TRUE(panel()->chosen());
-    EXPECT_EQ(panel()->chosen()->item_id(), grown);
+    ASSERT_TRUE(panel()->choose_item_info());
+    EXPECT_EQ(panel()->choose_item_info()->item_id(), grown);
     player.expectTextContaining("text_title", csv<ItemRow>(grown)->name());
     player.tap("btn_back").expectGone("EquipAll");
 
@@ -294,7 +294,7 @@ TEST_P(EquipPictures, TheGridHoldsTheCandidatesWithinTheLevelThatTheHerosRecordH
     player.expectScene("EquipScene").wait(2);
     openSlot("equip_head_bg");
     player.tap("equip_wash").wait(1).tap("list/#2").wait(1);
-    const auto chosen = panel()->chosen();
+    const auto chosen = panel()->choose_item_info();
     ASSERT_TRUE(chosen);
     const auto candidates = [&] {
         std::vector<std::int64_t> ids;
@@ -316,11 +316,11 @@ TEST_P(EquipPictures, TheGridHoldsTheCandidatesWithinTheLevelThatTheHerosRecordH
     };
     setLevel(chosen->use_level() - 1);
     EXPECT_THAT(candidates(), testing::Not(testing::Contains(chosen->id())));
-    EXPECT_FALSE(panel()->chosen()) << "the chosen piece is no longer one to put on";
+    EXPECT_FALSE(panel()->choose_item_info()) << "the chosen piece is no longer one to put on";
     setLevel(level);
     EXPECT_EQ(candidates(), before);
-    ASSERT_TRUE(panel()->chosen());
-    EXPECT_EQ(panel()->chosen()->id(), chosen->id());
+    ASSERT_TRUE(panel()->choose_item_info());
+    EXPECT_EQ(panel()->choose_item_info()->id(), chosen->id());
     player.expectShown(fmt::format("list/#{}/select", std::ranges::find(before, chosen->id()) - before.begin() + 2));
 }
 

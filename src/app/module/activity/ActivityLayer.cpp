@@ -156,7 +156,7 @@ void ActivityLayer::revealChosenTab() {
     list_activity->scrollToPlace(first, kRevealSeconds);
 }
 
-void ActivityLayer::showChosenTab() {
+void ActivityLayer::showActivityList() {
     list_activity->refill();
 }
 
@@ -183,12 +183,12 @@ void ActivityLayer::fillTab(Widget& tab, const Promotion& event) {
     state::red().checkRed(Ref<Node>(&tab), RedTypes::ActivityType(event.k()), kRedOffset);
 }
 
-void ActivityLayer::onBtnClick(std::string key, bool rebuild) {
-    if (key == cur_key && !rebuild) return;
+void ActivityLayer::onBtnClick(std::string key, bool is_first) {
+    if (key == cur_key && !is_first) return;
     leavePage();
     switching_tabs = {cur_key, key};
     cur_key = std::move(key);
-    showChosenTab();
+    showActivityList();
     revealChosenTab();
     showFigure(true);
     if (const auto page = templateOf(cur_key)) {

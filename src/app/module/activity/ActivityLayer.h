@@ -93,14 +93,15 @@ private:
 
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
     /// Draws the tabs again for the one chosen.
-    void showChosenTab();
+    void showActivityList();
     void growTabs();
     /// Scrolls the column to the chosen tab where it shows only in part, or not at all.
     void revealChosenTab();
     bool wholeInColumn(int place);
     void fillTab(Widget& tab, const Promotion& event);
-    /// Takes the key by value: it may come from a record that the tabs replace.
-    void onBtnClick(std::string key, bool rebuild = false);
+    /// Takes the key by value: it may come from a record that the tabs replace. With `is_first` the chosen tab builds
+    /// its page again.
+    void onBtnClick(std::string key, bool is_first = false);
     void leavePage();
     void getParamRewardResp(const Claim& claim);
     void buyFundResp(const Base_pb::StringKey& key, const std::string& asked);

@@ -46,8 +46,8 @@ void BagComposite::showCount() {
 
 bool BagComposite::allowPlus(int next) {
     // Of the source, on every page but buy-back.
-    const std::int64_t held = state::item().getItemNum(stack().item_id());
-    if (!is_equip || std::int64_t{next} * csv_source->mixture_count() <= held) return true;
+    const std::int64_t have_count = state::item().getItemNum(stack().item_id());
+    if (!is_equip || std::int64_t{next} * csv_source->mixture_count() <= have_count) return true;
     helper::pop::message(LANG("BAG_COMPOSITE_USE1"));
     return false;
 }

@@ -51,7 +51,7 @@ public:
     void followState(EquipState state);
     /// The piece selected in the bag grid, as the grid shows it now: the worn one or a candidate. None once the
     /// candidate has left the bag.
-    std::optional<LogicMsg_pb::ItemInfo> chosen() const;
+    std::optional<LogicMsg_pb::ItemInfo> choose_item_info() const;
 
     /// A cell of the bag grid: the compose cell, the worn piece or a candidate.
     struct Cell {

@@ -65,7 +65,7 @@ void EquipAll::onEquipJing() {
 }
 
 void EquipAll::onStarUp() {
-    const auto piece = chosen();
+    const auto piece = choose_item_info();
     if (!piece) return;
     if (stateStar(piece->item_id()).value_or(0) >= kTopAccessoryStar)
         return helper::pop::message(LANG("EQUIP_TITLE_LAST"));

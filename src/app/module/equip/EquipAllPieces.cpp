@@ -106,7 +106,7 @@ std::optional<int> EquipAll::chosenPlace() const {
     return grid->find([this](const Cell& cell) { return keyOf(cell) == selected; });
 }
 
-std::optional<ItemInfo> EquipAll::chosen() const {
+std::optional<ItemInfo> EquipAll::choose_item_info() const {
     const auto place = chosenPlace();
     if (!place) return std::nullopt;
     return grid->record(*place).piece;
@@ -256,7 +256,7 @@ void EquipAll::setGrayLeft(bool gray_out) {
 }
 
 void EquipAll::onBtnChange(Ref<Widget> button) {
-    const auto piece = chosen();
+    const auto piece = choose_item_info();
     if (!piece) return;
     LogicMsg_pb::ItemPutOnReq request;
     request.set_id_item(piece->id());
@@ -266,7 +266,7 @@ void EquipAll::onBtnChange(Ref<Widget> button) {
 }
 
 void EquipAll::onBtnCompare() {
-    const auto piece = chosen();
+    const auto piece = choose_item_info();
     if (!piece) return;
     if (panel_Compise) panel_Compise->removeFromParent();
     panel_Compise = make<BagCompise>(BagCompise::Options{.left = worn(), .right = *piece, .hero_id = options.hero_id});

@@ -102,7 +102,7 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
         act::sequence({turn(-kSwing, true), turn(-kSwing, false), turn(kSwing, true), turn(kSwing, false)})));
 }
 
-std::vector<HeroListRow> HeroSingleLayer::rows() const {
+std::vector<HeroListRow> HeroSingleLayer::all_hero_list() const {
     if (options.other_list) return *options.other_list;
     auto rows = state::hero().createListData({}, options.is_other);
     if (options.heroes_only) std::erase_if(rows, [](const HeroListRow& row) { return row.id_hero == 0; });
@@ -147,7 +147,7 @@ void HeroSingleLayer::onEnter() {
     perform(
         [this] {
             // A hero who joins or changes while the sheet stands shows in the strip.
-            list_head->records(state::hero().changed, [this] { return rows(); });
+            list_head->records(state::hero().changed, [this] { return all_hero_list(); });
             perform([this] { showStartHero(); }, kNextFrame);
         },
         kNextFrame);

@@ -77,7 +77,7 @@ private:
     using Heads = RecordView<HeroListRow>;
 
     /// The portraits: those given, or the player's heroes as the session holds them now.
-    std::vector<HeroListRow> rows() const;
+    std::vector<HeroListRow> all_hero_list() const;
     void showStartHero();
     void fillHead(Widget& cell, const HeroListRow& row, int place) const;
     void drawHeadBadges();

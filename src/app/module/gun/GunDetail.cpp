@@ -118,7 +118,7 @@ GunDetail::GunDetail(GunDetailArgs args)
         back->touchable(true);
         back.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { removeFromParent(); }));
     }
-    follow(state::weapon().changed, this, &GunDetail::onGunsChanged);
+    follow(state::weapon().changed, this, &GunDetail::onGunRedResp);
     follow(state::item().changed, Owner(this), [this] {
         if (!owned()) drawPieces();
         drawBadges();
@@ -160,7 +160,7 @@ void GunDetail::draw() {
     checkGuide();
 }
 
-void GunDetail::onGunsChanged() {
+void GunDetail::onGunRedResp() {
     refreshPage();
     drawName();
     drawAttributes();

@@ -44,8 +44,9 @@ private:
     void checkGuide();
     /// The entry takes its star and level from the owned record again.
     void refreshPage();
-    /// Follows the weapon manager: the page shown draws its gun again.
-    void onGunsChanged();
+    /// Follows the weapon manager: after an enhancement or any other write of the guns, the page shown draws its gun
+    /// and its badges again.
+    void onGunRedResp();
 
     void onUpStar();
     void onEnhance();
