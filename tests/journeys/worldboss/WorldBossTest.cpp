@@ -15,6 +15,7 @@
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/worldboss/WorldBoss.h"
+#include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ListFilling.h"
 #include "tests/support/player/Screen.h"
@@ -219,6 +220,20 @@ TEST_P(WorldBossJourney, BackACandidateWhileTheBossPrepares) {
     player.pressAt(kSteerRight).wait(3);
     player.expectTextContaining("toast", GetParam() == std::string("en") ? "still preparing" : "尚在准备").release();
     EXPECT_FALSE(player.sees("BattleScene"));
+}
+
+// A backing made elsewhere comes as a push of the flags, and the open quiz marks it at once.
+TEST_P(WorldBossJourney, ABackingPushedWhileTheQuizIsOpenDecidesItsCards) {
+    openBoss(kPreparing);
+    player.tap("btn_quiz").expectShown("damage_quiz/bg/player2/btn_support").wait(0.5);
+    LogicMsg_pb::PlayerFlag pushed;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        role.flags().set_boss_guess(sandbox::bot(role.world, 3).player().account_id());
+        pushed = role.flags();
+    });
+    sandbox.push(GameCmd_pb::PLAYER_FLAG_GET_RESP, pushed);
+    player.wait(0.1).expectShown("damage_quiz/bg/player2/selected").expectGone("damage_quiz/bg/player2/btn_support");
+    EXPECT_FALSE(player.find<Widget>("damage_quiz/bg/player1/btn_support")->touchable());
 }
 
 // The boss is asked for again at every answer of the server's clock, about every 6 s: a refusal is told once a visit,

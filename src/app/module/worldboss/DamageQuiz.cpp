@@ -42,6 +42,8 @@ DamageQuiz::DamageQuiz(std::optional<LogicMsg_pb::BossInfo> info)
     root->child<Widget>("bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Text>("bg/info/txt")->setRich(LANG("WORLD_QUIZ_INFO"));
     for (const auto* card : kCards) root->child(card)->hide();
+    // The backed candidate is the player's flag, which a push may change while the quiz is open.
+    follow(state::player().flags_changed, this, &DamageQuiz::draw);
     // Without the candidates there is nothing to back.
     list_request.onFailure([this](RequestEnd) { removeFromParent(); });
     server_time::hear(this, [this](std::int64_t server_now) {
@@ -69,13 +71,13 @@ void DamageQuiz::onCandidates(const LogicMsg_pb::AccountIDNameNumList& list) {
 }
 
 void DamageQuiz::onSupport(const Base_pb::Int64ID& backed) {
-    state::player().setBossGuess(backed.id());
     if (candidates) {
         for (auto& candidate : *candidates) {
             if (candidate.account_id() == backed.id()) candidate.set_num(nextOf(candidate.num()));
         }
     }
-    draw();
+    // Its announcement redraws the cards, the count just raised included.
+    state::player().setBossGuess(backed.id());
 }
 
 bool DamageQuiz::closed() const {
