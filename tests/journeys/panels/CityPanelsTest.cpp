@@ -98,6 +98,18 @@ TEST_P(PanelPictures, RenamingCostsDiamondsAndShowsInTheCity) {
     EXPECT_EQ(sandbox.account("ann").point(), 12);
 }
 
+// The panel and the city show the name of the player's record, however it came there.
+TEST_P(PanelPictures, ANamePushedWhileThePanelIsOpenShowsThereAndInTheCity) {
+    enlist(12);
+    enter("ann");
+    player.tap("img_avator").expectText("txt_name", "Ann");
+    LogicMsg_pb::PlayerInfo push;
+    push.set_name("Falcon");
+    sandbox.push(PLAYER_INFO_CHANGE_NOTIFY, push);
+    player.wait(0.1).expectText("txt_name", "Falcon").expectText("txt_level_num", "Lv.12");
+    player.tap("Avator/btn_close").expectText("panel_avator/label_name", "Falcon");
+}
+
 TEST_F(PanelJourney, ACardPaysForANameAndARefusalCostsNothing) {
     enlist(12);
     sandbox.edit("ann", [](Role& role) { grant(role, kRenameCard, 1); });

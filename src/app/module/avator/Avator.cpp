@@ -22,7 +22,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/AccountBinding.h"
-#include "app/system/Hear.h"
 #include "app/system/sdk/SdkHelper.h"
 #include "app/text/MyString.h"
 #include "engine/widget/Bar.h"
@@ -64,28 +63,30 @@ Avator::Avator() : PopupLayer({.closable = true}) {
     img_bg->child<Widget>("btn_vip")->onTouch(ClickServices::commClickHandler(this, &onBtnVip));
     img_bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showAvator();
-    showName(state::player().name());
+    showName();
     showProgress();
     setUpEntries();
     helper::action::scalePop(root);
 }
 
 void Avator::onEnter() {
-    follow(state::player().changed, Owner(this), [this] { showAvator(); });
-    hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this,
-                             [this](const Base_pb::StringKey& accepted) { showName(accepted.key()); });
+    // The renaming pop-up writes the accepted name into the record, which says so.
+    follow(state::player().changed, Owner(this), [this] {
+        showAvator();
+        showName();
+    });
 }
 
 void Avator::showAvator() const {
     img_bg->child<Image>("img_avator")->texture(helper::logic::getHeroPath(state::player().hero_id()));
 }
 
-void Avator::showName(const std::string& name) const {
+void Avator::showName() const {
     const auto row = img_bg->child("panel_name");
     const auto txt_name = row->child<Text>("txt_name");
     const auto txt_uid = row->child<Text>("txt_uid");
     txt_uid->text(J("UID", ":", state::player().account_id()));
-    txt_name->text(name).fontSize(kNameFontSize);
+    txt_name->text(state::player().name()).fontSize(kNameFontSize);
 
     const double room = row->size().width - txt_uid->size().width - kNameGap;
     if (const double width = txt_name->size().width; width > room) {

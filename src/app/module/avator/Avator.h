@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/face/PopupLayer.h"
 #include "app/net/Reply.h"
 
@@ -17,7 +15,7 @@ protected:
 
 private:
     void showAvator() const;
-    void showName(const std::string& name) const;
+    void showName() const;
     void showProgress() const;
     void setUpEntries();
 

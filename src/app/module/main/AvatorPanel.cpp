@@ -10,7 +10,7 @@ namespace korvane {
 
 void AvatorPanel::showAll() const {
     showAvator();
-    showName(state::player().name());
+    showName();
     showLevelAndPower();
     showVip();
 }
@@ -21,8 +21,8 @@ void AvatorPanel::showAvator() const {
     }
 }
 
-void AvatorPanel::showName(const std::string& name) const {
-    panel_avator->child<Text>("label_name")->text(name);
+void AvatorPanel::showName() const {
+    panel_avator->child<Text>("label_name")->text(state::player().name());
 }
 
 void AvatorPanel::showLevelAndPower() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/Prelude.h"
 #include "engine/scene/Node.h"
 
@@ -14,7 +12,7 @@ public:
 
     void showAll() const;
     void showAvator() const;
-    void showName(const std::string& name) const;
+    void showName() const;
     void showLevelAndPower() const;
     void showVip() const;
 

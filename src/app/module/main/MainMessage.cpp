@@ -11,7 +11,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -29,27 +28,12 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
 void MainMessage::addListens() {
     ticked = state::chat().newest();
     follow(state::chat().changed, this, &MainMessage::showNewestLine);
-    follow(state::player().changed, this, &MainMessage::playerInfoNotify);
-    follow(state::player().changed, this, &MainMessage::vipChangeNotify);
-    follow(state::player().changed, this, &MainMessage::changeAvatorResp);
+    follow(state::player().changed, this, &MainMessage::showPlayer);
     follow(state::comm().buttons_changed, this, &MainMessage::activeBtnNotify);
-    hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this, &MainMessage::changeNameResp);
 }
 
-void MainMessage::playerInfoNotify() {
-    avator.showLevelAndPower();
-}
-
-void MainMessage::vipChangeNotify() {
-    avator.showVip();
-}
-
-void MainMessage::changeAvatorResp() {
-    avator.showAvator();
-}
-
-void MainMessage::changeNameResp(const Base_pb::StringKey& name) {
-    avator.showName(name.key());
+void MainMessage::showPlayer() {
+    avator.showAll();
 }
 
 void MainMessage::activeBtnNotify() {

@@ -6,9 +6,6 @@
 #include "app/net/Reply.h"
 #include "engine/scene/Node.h"
 
-namespace Base_pb {
-class StringKey;
-}
 namespace LogicMsg_pb {
 class ChatReceiveMsg;
 }
@@ -27,11 +24,8 @@ public:
 private:
     /// The line that came last to any channel, for a while.
     void showNewestLine();
-    /// The level and power, the VIP level and the avatar of the player's record, each after every change of it.
-    void playerInfoNotify();
-    void vipChangeNotify();
-    void changeAvatorResp();
-    void changeNameResp(const Base_pb::StringKey& name);
+    /// The avatar, the name, the level and power and the VIP level of the player's record, after every change of it.
+    void showPlayer();
     void activeBtnNotify();
     void showInTicker(Ref<Node> line) const;
 

@@ -162,8 +162,8 @@ void MainScene::askForName() {
 }
 
 void MainScene::onNamed(const std::string& name) {
+    // The city's panel follows the record and shows the name.
     state::player().rename(name);
-    AvatorPanel(main_node).showName(name);
     checkGuide();
 }
 
