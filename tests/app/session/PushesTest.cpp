@@ -183,7 +183,7 @@ TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
         EXPECT_EQ(!player.sees("btn_1"), in_battle);
         EXPECT_EQ(player.tree().find("Hear") == std::string::npos, in_battle);
     }
-    EXPECT_EQ(opened<LeagueWarResultArgs>()->args.result.score(), 40);
+    EXPECT_EQ(league.battleResult().score(), 40);
 }
 
 TEST_F(Pushes, AShortageOpensTheWaysToGetAndTheCommandsListenersStillRun) {

@@ -219,10 +219,11 @@ INSTANTIATE_TEST_SUITE_P(, WarResultOn, testing::Values(Platform::Desktop, Platf
 
 TEST_P(WarResultOn, TheMatchingWeightIsToldOnTheDesktopAlone) {
     player.enterCity(kVeteran).wait(1);
-    LeagueWarResultArgs args;
-    args.result.set_is_win(1);
-    args.result.set_match_weight(345);
-    Router::openPopup(args);
+    LogicMsg_pb::LeagueBattleResult result;
+    result.set_is_win(1);
+    result.set_match_weight(345);
+    state::league().setLeagueBattleResult(result);
+    Router::openPopup(LeagueWarResultArgs{});
     player.wait(1).expectShown("LeagueWarResultLayer");
     const bool desktop = GetParam() == Platform::Desktop;
     EXPECT_EQ(player.sees("LeagueWarResultLayer/img_content_bg/Test"), desktop);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/face/Router.h"
+#include "app/global/LeagueManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/EventArgs.h"
 #include "app/helper/links/PushArgs.h"
@@ -149,10 +150,11 @@ const Case kCases[] = {
     // keep inside its frame.
     {"LeagueWarResultLayer",
      [] {
-         LeagueWarResultArgs args;
-         args.result.set_is_win(1);
-         args.result.set_score(120);
-         Router::openPopup(args);
+         LogicMsg_pb::LeagueBattleResult result;
+         result.set_is_win(1);
+         result.set_score(120);
+         state::league().setLeagueBattleResult(result);
+         Router::openPopup(LeagueWarResultArgs{});
      },
      [](GamePlayer& player) {
          EXPECT_FALSE(player.sees("LeagueWarResultLayer/img_content_bg/img_title")) << "a blank plate";

@@ -20,7 +20,6 @@ struct LeagueWarResultArgs {
     /// Under the boxes and pop-ups, which may still be answered over it, and over the screen's bar, whose counters
     /// would stand on its crest and whose buttons would answer through its mask.
     static constexpr int kLevelZ = kPopupZ - 1;
-    LogicMsg_pb::LeagueBattleResult result;
 };
 
 /// The choice between playing a battle that the server has begun and leaving it to the server.

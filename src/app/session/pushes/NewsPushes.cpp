@@ -77,7 +77,7 @@ void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
     state::league().setLeagueBattleResult(result);
     state::league().clearLeagueWarMsg();
     if (state::comm().isInBattle()) return;
-    Router::openPopup(LeagueWarResultArgs{result});
+    Router::openPopup(LeagueWarResultArgs{});
 }
 
 void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {

@@ -13,7 +13,7 @@ namespace korvane {
 void installLeagueWar(Screens& screens) {
     screens.addWithoutArgs<LeagueWar, LeagueWarArgs>();
     screens.addWithoutArgs<LeagueWarScene, LeagueWarSceneArgs>();
-    screens.add<LeagueWarResultLayer, LeagueWarResultArgs>();
+    screens.addWithoutArgs<LeagueWarResultLayer, LeagueWarResultArgs>();
     LeagueActivityScene::setTabMaker(LeagueActivityScene::tab_battle, [] { return make<LeagueWar>(); });
 }
 

@@ -13,8 +13,7 @@
 
 namespace korvane {
 
-LeagueWarResultLayer::LeagueWarResultLayer(LeagueWarResultArgs args)
-    : PopupLayer({.closable = false, .result = true}), result(std::move(args.result)) {
+LeagueWarResultLayer::LeagueWarResultLayer() : PopupLayer({.closable = false, .result = true}) {
     name("LeagueWarResultLayer");
     state::league().resultShown();
     root = Layouts::loadJson(*this, "LeagueWarResultLayer.csb");
@@ -27,6 +26,12 @@ LeagueWarResultLayer::LeagueWarResultLayer(LeagueWarResultArgs args)
 
 void LeagueWarResultLayer::onEnter() {
     PopupLayer::onEnter();
+    follow(state::league().changed, this, &LeagueWarResultLayer::draw);
+    draw();
+}
+
+void LeagueWarResultLayer::draw() {
+    const auto& result = state::league().battleResult();
     const auto content = root->child("img_content_bg");
     const int outcome = result.is_win();
     const bool won = outcome == 1;

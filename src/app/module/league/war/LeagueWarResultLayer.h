@@ -1,20 +1,21 @@
 #pragma once
 
 #include "app/face/PopupLayer.h"
-#include "app/helper/links/PushArgs.h"
 
 namespace korvane {
 
 /// How the guild war ended for the player's guild: won, lost or drawn, the points and the rewards.
 class LeagueWarResultLayer : public PopupLayer {
 public:
-    explicit LeagueWarResultLayer(LeagueWarResultArgs args);
+    /// Shows the guild's last result, and the next one if it comes while open.
+    LeagueWarResultLayer();
 
 protected:
     void onEnter() override;
 
 private:
-    LogicMsg_pb::LeagueBattleResult result;
+    void draw();
+
     Ref<Node> root;
 };
 

@@ -107,7 +107,7 @@ void LeagueWarScene::onEnter() {
     follow(state::player().flags_changed, this, &LeagueWarScene::countdownStep);
     const auto& league = state::league();
     if (league.resultToShow()) {
-        Router::openPopup(LeagueWarResultArgs{league.battleResult()});
+        Router::openPopup(LeagueWarResultArgs{});
         return;
     }
     tell(LEAGUE_BATTLE_ENTER_UI);
