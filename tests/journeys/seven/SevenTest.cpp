@@ -178,6 +178,13 @@ TEST_P(SevenPictures, TheRowsFollowThePlayersRecords) {
     state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_vip_score(1'000'000); });
     player.expectText("list/#0/btn_get", LANG("SEVEN_GET"));
     snapshot("seven-followed");
+
+    // The gift follows its flag too: claimed elsewhere, it stays open for a look and greys its confirm.
+    player.tap("panel_kf").expectShown("SevenDayPreview");
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_seven_day_reward_login(1 << 8); });
+    player.expectText("SevenDayPreview/btn_ok", LANG("SEVEN_ISGET"));
+    EXPECT_FALSE(player.find<Widget>("SevenDayPreview/btn_ok")->touchable());
+    snapshot("seven-gift-claimed");
 }
 
 TEST_F(SevenJourney, ARefusedTimeOrMissionListStillSelectsTheDayAndFreesTheScreen) {

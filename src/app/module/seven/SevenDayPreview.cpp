@@ -32,24 +32,35 @@ SevenDayPreview::SevenDayPreview(std::vector<SevenReward> choices, int, Answer<v
     : PopupLayer({.closable = true}),
       reward(std::move(choices)),
       drawed_callback(std::move(drawed_callback)),
-      reward_get(std::move(reward_get)),
-      has_get(hasBit(state::player().flag_seven_day_reward_login(), kSevenGiftDay)) {
+      reward_get(std::move(reward_get)) {
     name("SevenDayPreview");
     main_node = Layouts::loadJson(*this, "SevenDayPreview.csb");
     main_node->child<Text>("img_bg/label_desc")->setRich(LANG("SEVEN_PREVIEW_INFO"));
-    const auto ok = main_node->child<Button>("img_bg/btn_ok");
-    if (has_get) {
-        ok->title(LANG("SEVEN_ISGET"));
-        ok->enabled(false);
-        gray(ok);
-    } else {
-        ok->onTouch(ClickServices::commClickHandler(this, &SevenDayPreview::onBtnOk));
-    }
+    main_node->child<Widget>("img_bg/btn_ok")
+        ->onTouch(ClickServices::commClickHandler(this, &SevenDayPreview::onBtnOk));
+    // The gift's flag is set by the push of a granted claim, this one's or another's.
+    follow(state::player().flags_changed, this, &SevenDayPreview::showClaim);
+    showClaim();
     main_node->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     setReward();
     const auto bg = main_node->child("img_bg");
     bg->scale(0.6);
     bg->run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
+}
+
+void SevenDayPreview::showClaim() {
+    if (has_get || !hasBit(state::player().flag_seven_day_reward_login(), kSevenGiftDay)) return;
+    has_get = true;
+    if (claimed_here) {
+        gun_card.cancel();
+        if (drawed_callback) drawed_callback();
+        removeFromParent();
+        return;
+    }
+    const auto ok = main_node->child<Button>("img_bg/btn_ok");
+    ok->title(LANG("SEVEN_ISGET"));
+    ok->enabled(false);
+    gray(ok);
 }
 
 void SevenDayPreview::setReward() {
@@ -90,13 +101,8 @@ void SevenDayPreview::onSelect(int index, Ref<Widget> icon) {
 void SevenDayPreview::onBtnOk(Ref<Widget> button) {
     if (!select_index) return helper::pop::message(LANG("SEVEN_SELECT_TIPS"));
     const int kind = kSevenGiftChoice + *select_index;
+    claimed_here = true;
     reward_get.send(PROTO<Base_pb::Int32IDValue>(kSevenGiftDay, kind), SevenClaim{kSevenGiftDay, kind}, button);
-}
-
-void SevenDayPreview::onRewardGetResp() {
-    gun_card.cancel();
-    if (drawed_callback) drawed_callback();
-    removeFromParent();
 }
 
 }  // namespace korvane

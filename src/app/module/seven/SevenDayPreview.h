@@ -11,17 +11,17 @@
 namespace korvane {
 
 /// The eighth day's gift: the player picks one of several guns and claims it. The claim goes through the scene's
-/// request, which hands this pop-up only the reply to its own claim; a refusal leaves it open.
+/// request, which shows its outcome; the pop-up follows the gift's flag, and closes once a claim of its own has set
+/// it. A refusal leaves it open.
 class SevenDayPreview : public PopupLayer {
 public:
     SevenDayPreview(std::vector<SevenReward> choices, int current_day, Answer<void()> drawed_callback,
                     SevenDayRow::RewardClaims reward_get);
 
-    /// The claim of a gun has been granted.
-    void onRewardGetResp();
     std::optional<int> selected() const { return select_index; }
 
 private:
+    void showClaim();
     void setReward();
     void onSelect(int index, Ref<Widget> icon);
     void onBtnOk(Ref<Widget> button);
@@ -30,6 +30,8 @@ private:
     Answer<void()> drawed_callback;
     SevenDayRow::RewardClaims reward_get;
     bool has_get = false;
+    /// The player has confirmed a choice here.
+    bool claimed_here = false;
     /// From 1.
     std::optional<int> select_index;
     Ref<Node> select_box;

@@ -345,8 +345,8 @@ void SevenScene::onPreview() {
     if (!reward_good) return;
     const auto gift = reward.contains(kSevenGiftDay) ? reward.find(kSevenGiftDay) : reward.find(kSevenDays);
     if (gift == reward.end()) return;
-    preview = Router::openPopup<SevenDayPreview>(gift->second.login_reward, event_day,
-                                                 owned(this, [this] { has_get_eight = true; }), reward_get.through());
+    Router::openPopup<SevenDayPreview>(gift->second.login_reward, event_day,
+                                       owned(this, [this] { has_get_eight = true; }), reward_get.through());
 }
 
 void SevenScene::onServerTimeResp(std::int64_t server_time) {
@@ -405,7 +405,6 @@ void SevenScene::onRewardGetResp(const ConfigMsg_pb::MissionRewardList& rewards,
     cheakRedTop();
     helper::pop::item(rewards);
     if (claim.day == kSevenGiftDay) {
-        if (preview) preview->onRewardGetResp();
         has_get_eight = true;
     }
     shareGuns(rewards);

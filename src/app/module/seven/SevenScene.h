@@ -17,8 +17,6 @@
 
 namespace korvane {
 
-class SevenDayPreview;
-
 /// The seven-day event of a new role: a button for each day along the top, four tabs at the side (the login and
 /// top-up rewards, the sale, the target and the challenge missions), the rows or the sale of the chosen day, and the
 /// eighth day's gift. The first selection waits for the rewards, the sale and the time, in any order; a refused or
@@ -93,7 +91,6 @@ private:
     bool reward_good = false;
     bool has_get_eight = false;
     bool selected_once = false;
-    Ref<SevenDayPreview> preview;
     Timer gift_effect;
 
     Request<ConfigMsg_pb::Config7DayRewardList> reward_query;
