@@ -85,11 +85,8 @@ void GameLogin::onLoginQueueNotify(const Reply& reply) {
     if (!place) return;
     awaitServer(false);
     helper::pop::waiting(false);
-    if (queue) {
-        queue->updateNum(place->value());
-    } else {
-        queue = Router::openPopup<LoginQueue>(place->value(), handler(this, &GameLogin::reset));
-    }
+    queue_place.take(place->value());
+    if (!queue) queue = Router::openPopup<LoginQueue>(queue_place, handler(this, &GameLogin::reset));
 }
 
 void GameLogin::onLoginResp(const Reply& reply) {

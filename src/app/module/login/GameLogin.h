@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/face/Request.h"
+#include "app/module/login/LoginQueue.h"
 #include "app/module/login/Registration.h"
 #include "app/module/login/Zone.h"
 #include "app/net/Reply.h"
@@ -14,7 +15,6 @@ class LoginResp;
 
 namespace korvane {
 
-class LoginQueue;
 class RoleSelect;
 class SdkLoginScene;
 
@@ -52,6 +52,7 @@ private:
     SdkLoginScene& scene;
     AccountNames names;
     LoginZone zone;
+    QueuePlace queue_place;
     Ref<LoginQueue> queue;
     Ref<RoleSelect> role_select;
     Timer patience;

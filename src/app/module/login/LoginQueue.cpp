@@ -7,17 +7,18 @@
 
 namespace korvane {
 
-LoginQueue::LoginQueue(int number, Answer<void()> on_cancel) : on_cancel(std::move(on_cancel)) {
+LoginQueue::LoginQueue(QueuePlace& place, Answer<void()> on_cancel) : place(place), on_cancel(std::move(on_cancel)) {
     name("_login_queue_layer");
     const auto root = Layouts::loadJson(*this, "LoginQueue.csb");
     label_msg = root->child<Text>("label_msg");
     root->child<Button>("btn_cancel")->onTouch(ClickServices::commClickHandler(this, &LoginQueue::onBtnCancel));
-    updateNum(number);
+    follow(place.changed, this, &LoginQueue::showPlace);
+    showPlace();
     helper::action::scalePop(root);
 }
 
-void LoginQueue::updateNum(int number) {
-    label_msg->setRich(LANG("LOGIN_QUEUE", {{"num", number}}));
+void LoginQueue::showPlace() {
+    label_msg->setRich(LANG("LOGIN_QUEUE", {{"num", place.number()}}));
 }
 
 void LoginQueue::onBtnCancel() {
