@@ -396,7 +396,10 @@ TEST_F(MainSceneJourney, PushesKeepThePanelAndTheRedDotsCurrent) {
     sandbox.push(ITEM_SHOP_LIST, sold_out);
     player.expectGone("img_vip_priority/RedPoint");
 
-    sandbox.push(PLAYER_CHANGE_NAME, PROTO<StringKey>("Falcon"));
+    // The name is the record's: a push of it shows, and a refused renaming changes nothing.
+    LogicMsg_pb::PlayerInfo renamed;
+    renamed.set_name("Falcon");
+    sandbox.push(PLAYER_INFO_CHANGE_NOTIFY, renamed);
     sandbox.push(PLAYER_CHANGE_NAME, PROTO<StringMsg>("taken"), GameError_pb::ERROR_NAME_EXISTS);
     player.wait(0.5).expectText("panel_avator/label_name", "Falcon");
 }
