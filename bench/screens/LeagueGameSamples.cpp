@@ -1,4 +1,5 @@
 #include "app/face/Router.h"
+#include "app/global/LeagueManager.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -94,15 +95,17 @@ void addLeagueGameSamples(ScreenSamples& samples) {
     // The war tab is a page of the guild's activities, not a scene of its own.
     samples.inside<LeagueActivityArgs>(LeagueWarArgs::kScreen,
                                        [] { return LeagueActivityArgs{.tab = LeagueActivityArgs::Tab::Battle}; });
+    // The result pop-up shows the guild's last result, as the guild's record keeps it.
     samples.popup<LeagueWarResultArgs>([] {
-        LeagueWarResultArgs args;
-        args.result.set_is_win(1);
-        args.result.set_score(120);
-        args.result.set_self_score(30);
-        auto& reward = *args.result.mutable_rewards()->add_list();
+        LogicMsg_pb::LeagueBattleResult result;
+        result.set_is_win(1);
+        result.set_score(120);
+        result.set_self_score(30);
+        auto& reward = *result.mutable_rewards()->add_list();
         reward.set_type_id(1);
         reward.set_num(50000);
-        return args;
+        state::league().setLeagueBattleResult(result);
+        return LeagueWarResultArgs{};
     });
 }
 
