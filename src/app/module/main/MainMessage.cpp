@@ -27,7 +27,7 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
 
 void MainMessage::addListens() {
     ticked = state::chat().newest();
-    follow(state::chat().changed, this, &MainMessage::showNewestLine);
+    follow(state::chat().changed, this, &MainMessage::onChatReceiveResp);
     follow(state::player().changed, this, &MainMessage::showPlayer);
     follow(state::comm().buttons_changed, this, &MainMessage::activeBtnNotify);
 }
@@ -42,7 +42,7 @@ void MainMessage::activeBtnNotify() {
     layout->rightLayout(true);
 }
 
-void MainMessage::showNewestLine() {
+void MainMessage::onChatReceiveResp() {
     // A partner listed is no line, and a line is shown once.
     const auto newest = state::chat().newest();
     if (!newest || newest == ticked) return;

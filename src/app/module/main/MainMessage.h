@@ -22,8 +22,8 @@ public:
     void addListens();
 
 private:
-    /// The line that came last to any channel, for a while.
-    void showNewestLine();
+    /// The chat ticker: the line that came last to any channel, for a while, after each change of the chat.
+    void onChatReceiveResp();
     /// The avatar, the name, the level and power and the VIP level of the player's record, after every change of it.
     void showPlayer();
     void activeBtnNotify();
