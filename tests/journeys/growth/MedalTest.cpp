@@ -89,10 +89,13 @@ TEST_P(MedalJourney, TheStarPageFollowsTheItemsThatLightTheMedal) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_medal").expectShown("NewMetalScene").wait(1);
     player.tap("btn3").wait(0.5);
-    const auto medal = std::ranges::find_if(firstHero().medals().list(), [](const LogicMsg_pb::MedalInfo& each) {
+    // The hero is kept: the medal found is read from him after the search.
+    const auto hero = firstHero();
+    const auto medal = std::ranges::find_if(hero.medals().list(), [](const LogicMsg_pb::MedalInfo& each) {
         const auto row = csv<MedalRow>(each.item_id());
         return row && row->whether_open() > 0;
     });
+    ASSERT_NE(medal, hero.medals().list().end());
     const auto row = csv<MedalRow>(medal->item_id());
     ASSERT_TRUE(row && row->update_id() > 0);
     const auto cost = state::item().getItem(row->promote_id());
