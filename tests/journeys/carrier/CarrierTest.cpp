@@ -141,13 +141,8 @@ TEST_P(CarrierPictures, ThePagesFollowTheCarriersAndThePieces) {
     const auto lacking =
         std::ranges::find_if(types, [](const auto& type) { return !state::carrier().getCarrierInfo(type.id); });
     ASSERT_NE(lacking, types.end());
-    const auto first = CarrierManager::Roster::firstRow(lacking->id);
-    const auto pieces = state::item().getItem(first->piece_id(), ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE);
-    ASSERT_TRUE(pieces) << "the veteran holds pieces of the carrier that he lacks";
-    ASSERT_GT(first->need_exp(), 1);
-    state::item().updateItemByCount(pieces->id(), 1);
-    player.wait(0.1);
-    EXPECT_EQ(player.text("panel_unlock/label_num"), fmt::format("1/{}", first->need_exp()));
+    support::expectPiecesCountedAgain(player, CarrierManager::Roster::firstRow(lacking->id),
+                                      ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE);
     this->snapshot("carrier-scene-few-pieces");
 }
 

@@ -246,12 +246,7 @@ TEST_P(PetPictures, ThePagesFollowThePlayersPetsAndPieces) {
     toLastPage();
     const auto lacking = PetManager::Roster::firstRow(PetManager::getPetArmature().back().id);
     ASSERT_TRUE(lacking);
-    const auto pieces = state::item().getItem(lacking->piece_id(), ConfigMsg_pb::ITEM_PAGE_PET_PIECE);
-    ASSERT_TRUE(pieces) << "the veteran holds pieces of the pet that he lacks";
-    ASSERT_GT(lacking->need_exp(), 1);
-    state::item().updateItemByCount(pieces->id(), 1);
-    player.wait(0.1);
-    EXPECT_EQ(player.text("panel_unlock/label_num"), fmt::format("1/{}", lacking->need_exp()));
+    support::expectPiecesCountedAgain(player, lacking, ConfigMsg_pb::ITEM_PAGE_PET_PIECE);
     this->snapshot("pet-scene-few-pieces");
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
-// The writes that an open price which follows what pays for it is tried with, and whether it then shows red.
+// The writes that an open price which follows what pays for it is tried with, and whether it then shows red; and the
+// pieces toward a unit not owned, which its open roster page counts again.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "app/config/Colors.h"
 #include "app/global/ItemManager.h"
@@ -12,6 +16,7 @@
 #include "engine/base/Object.h"
 #include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
+#include "tests/support/player/Player.h"
 
 namespace support {
 
@@ -41,6 +46,18 @@ inline std::vector<PriceWrite> priceWrites(std::int64_t stack_id, int held, cons
 inline bool showsRed(const engine::Ref<engine::Text>& cost) {
     const auto rich = cost->rich();
     return rich && rich.as<engine::RichFlow>()->pieces().front()->color() == korvane::COLOR_RED;
+}
+
+/// Sets the pieces held toward a unit not owned, whose first row is `row` and whose pieces lie on bag page `page`, to
+/// one, and expects the roster's open page to count them again.
+template <class Row, class Page>
+void expectPiecesCountedAgain(Player& player, const Row& row, Page page) {
+    const auto pieces = korvane::state::item().getItem(row->piece_id(), page);
+    ASSERT_TRUE(pieces) << "the veteran holds pieces of the unit that he lacks";
+    ASSERT_GT(row->need_exp(), 1);
+    korvane::state::item().updateItemByCount(pieces->id(), 1);
+    player.wait(0.1);
+    EXPECT_EQ(player.text("panel_unlock/label_num"), fmt::format("1/{}", row->need_exp()));
 }
 
 }  // namespace support

@@ -86,23 +86,14 @@ UpStar::UpStar(UpStarArgs given)
     bg->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &UpStar::onBtnUp));
     bg->child<Text>("img_title/label_title")
         ->text(LANG(args.kind == UpStarKind::Hero ? "HERO_UP_STAR" : "CARRIER_UP_STAR"));
-    if (!readUnit()) {
-        // A unit that its manager no longer holds: nothing to raise.
-        gray(bg->child("btn_up"), true, {.touch = false});
-        return;
-    }
+    if (!readOrGrey()) return;
     drawIcon();
     drawStars();
     drawPower();
     drawPieces();
     drawProperties(true);
-    if (args.kind == UpStarKind::Hero) {
-        drawn.renew(*state::hero().getHero(args.id));
-        follow(state::hero().changed, this, &UpStar::redraw);
-    } else {
-        drawn.renew(*state::carrier().getCarrierInfo(args.id));
-        follow(state::carrier().changed, this, &UpStar::redraw);
-    }
+    unitChanged();
+    follow(args.kind == UpStarKind::Hero ? state::hero().changed : state::carrier().changed, this, &UpStar::redraw);
     follow(state::item().changed, Owner(this), [this] {
         if (readUnit()) drawPieces();
     });
@@ -118,20 +109,27 @@ UpStar::UpStar(UpStarArgs given)
 }
 
 void UpStar::redraw() {
-    if (args.kind == UpStarKind::Hero) {
-        if (const auto hero = state::hero().getHero(args.id); hero && !drawn.renew(*hero)) return;
-    } else if (const auto carrier = state::carrier().getCarrierInfo(args.id); carrier && !drawn.renew(*carrier)) {
-        return;
-    }
-    if (!readUnit()) {
-        // The manager no longer holds the unit: nothing to raise.
-        gray(root->child("img_bg/btn_up"), true, {.touch = false});
-        return;
-    }
+    if (!unitChanged() || !readOrGrey()) return;
     drawStars();
     drawPower();
     drawPieces();
     drawProperties(false);
+}
+
+bool UpStar::unitChanged() {
+    if (args.kind == UpStarKind::Hero) {
+        const auto hero = state::hero().getHero(args.id);
+        return !hero || drawn.renew(*hero);
+    }
+    const auto carrier = state::carrier().getCarrierInfo(args.id);
+    return !carrier || drawn.renew(*carrier);
+}
+
+bool UpStar::readOrGrey() {
+    if (readUnit()) return true;
+    // A unit that its manager no longer holds: nothing to raise.
+    gray(root->child("img_bg/btn_up"), true, {.touch = false});
+    return false;
 }
 
 bool UpStar::readUnit() {

@@ -35,6 +35,10 @@ public:
 private:
     /// Follows the hero or carrier manager: all but the figure again once a write has changed the unit.
     void redraw();
+    /// Whether the unit's record differs from what was last drawn, taking it as drawn now; true for a unit gone.
+    bool unitChanged();
+    /// Reads the unit, or greys the button when its manager no longer holds it.
+    bool readOrGrey();
     bool readUnit();
     void drawIcon();
     void drawStars();
